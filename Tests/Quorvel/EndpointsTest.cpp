@@ -99,10 +99,30 @@ private slots:
                  "http on this machine, without a user."_s);
     }
 
+    void anAddressThatCannotBeReadIsShownAsItWasTyped()
+    {
+        QVERIFY(refusalOf(u"https://maps example/"_s).contains(u"is “https://maps example/”: "_s));
+        QVERIFY(refusalOf(u"https://[::1/"_s).contains(u"is “https://[::1/”: "_s));
+    }
+
+    void theRefusalKeepsAPasswordToItself_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("of an address")
+            << u"https://me:secret@maps.example/"_s << u"“https://maps.example/”"_s;
+        QTest::newRow("of no address")
+            << u"https://me:secret@maps example/"_s << u"“maps example/”"_s;
+        QTest::newRow("that ends the host")
+            << u"https://me:a/secret@maps.example/"_s << u"“maps.example/”"_s;
+    }
+
     void theRefusalKeepsAPasswordToItself()
     {
-        const QString sentence = refusalOf(u"https://me:secret@maps.example/"_s);
-        QVERIFY(sentence.contains(u"maps.example"_s));
+        QFETCH(const QString, address);
+        QFETCH(const QString, shown);
+        const QString sentence = refusalOf(address);
+        QVERIFY2(sentence.contains(shown), qPrintable(sentence));
         QVERIFY(!sentence.contains(u"secret"_s));
     }
 };
